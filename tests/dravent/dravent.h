@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/school_test.h"
+
+/// The check of what a pupil has kept from grade 7.
+namespace dravent {
+
+using namespace runner;
+
+SchoolTest school_test();
+
+Bitmap title_picture(); ///< title.bmp, compiled in
+Variant variant1();
+Variant variant2();
+
+} // namespace dravent

@@ -1,0 +1,7 @@
+#include "dravent.h"
+#include "run.h"
+
+int main()
+{
+    return runner::run(dravent::school_test());
+}

@@ -1,0 +1,18 @@
+#include "kelmora.h"
+
+#include "content/retention_check.h"
+
+namespace kelmora {
+
+SchoolTest school_test()
+{
+    return {
+        .name = "kelmora",
+        .title_page = retention_check_title_page("8-й", title_picture()),
+        .variant1 = variant1(),
+        .variant2 = variant2(),
+        .tab_moves = retention_check_tab_moves(),
+    };
+}
+
+} // namespace kelmora

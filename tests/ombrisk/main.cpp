@@ -1,0 +1,7 @@
+#include "ombrisk.h"
+#include "run.h"
+
+int main()
+{
+    return runner::run(ombrisk::school_test());
+}

@@ -1,0 +1,7 @@
+#include "run.h"
+#include "sulvane.h"
+
+int main()
+{
+    return runner::run(sulvane::school_test());
+}
