@@ -19,20 +19,22 @@ double whole(double value)
     return std::ceil(value - 0.5);
 }
 
+qsizetype skip_blanks(const QString& text, qsizetype position)
+{
+    while (position < text.size() && text[position] == ' ')
+        ++position;
+    return position;
+}
+
 /// Where the word at or after `position` ends. An "=" belongs to the word before it, so that no line ends
 /// between a letter and its value.
 qsizetype end_of_word(const QString& text, qsizetype position)
 {
-    const auto skip_blanks = [&text](qsizetype i) {
-        while (i < text.size() && text[i] == ' ')
-            ++i;
-        return i;
-    };
     do {
-        position = text.indexOf(' ', skip_blanks(position));
+        position = text.indexOf(' ', skip_blanks(text, position));
         if (position < 0)
             return text.size();
-    } while (QStringView(text).sliced(skip_blanks(position)).startsWith('='));
+    } while (QStringView(text).sliced(skip_blanks(text, position)).startsWith('='));
     return position;
 }
 
@@ -73,30 +75,23 @@ public:
         return advances_by_whole_pixels(font_) ? whole(exact) : exact;
     }
 
-    double width(QStringView text) const
+    QStringList wrap(const QString& text, int box_width) const
     {
-        double sum = 0;
+        QList<double> edges{0}; // where each character begins, were the text one line
         for (const QChar character : text)
-            sum += advance(character);
-        return sum;
-    }
+            edges << edges.back() + advance(character);
+        const auto fits = [&](qsizetype from, qsizetype to) {
+            return whole(edges[to] - edges[from]) <= box_width;
+        };
 
-    QStringList wrap(QString text, int box_width) const
-    {
         QStringList lines;
-        while (whole(width(text)) > box_width) {
-            qsizetype end = end_of_word(text, 0);
-            for (qsizetype next = end; whole(width(text.first(next))) <= box_width;) {
-                end = next;
-                next = end_of_word(text, end);
-            }
-            lines << text.first(end);
-            while (end < text.size() && text[end] == ' ')
-                ++end;
-            text.remove(0, end);
+        for (qsizetype start = 0; start < text.size();) {
+            qsizetype end = end_of_word(text, start);
+            while (end < text.size() && fits(start, end_of_word(text, end)))
+                end = end_of_word(text, end);
+            lines << text.sliced(start, end - start);
+            start = skip_blanks(text, end);
         }
-        if (!text.isEmpty())
-            lines << text;
         return lines;
     }
 

@@ -61,7 +61,10 @@ void draw_picture(QPainter& painter, const StrokeDrawing& drawing, const QRect& 
     const double across = double(box.width()) / drawing.extent.width;
     const double down = double(box.height()) / drawing.extent.height;
     // Strokes end in the middle of a row of pixels, so that a level one is sharp and the others meet it.
-    const auto place = [=](Point p) { return QPointF(p.left * across, std::floor(p.top * down) + 0.5); };
+    // It is the next row down, which parts a radical's bar from a fraction bar above it.
+    const auto place = [&](Point point) {
+        return QPointF(point.left * across, std::min(qCeil(point.top * down), box.bottom()) + 0.5);
+    };
     for (const auto& [from, to] : drawing.strokes)
         draw_stroke(painter, place(from), place(to), std::max(1.0, drawing.pen_width * across));
 }

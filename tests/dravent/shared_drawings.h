@@ -48,8 +48,8 @@ inline std::vector<Label> sum_of_squares_instruction()
 {
     return {
         named("Label2", instruction("и, обозначив (m ; n) решение системы, вычислите значение выражения  m   + n   .", {240, 720}, {9375, 375})),
-        exponent("2", {8720, 720}),
-        exponent("2", {9240, 720}),
+        exponent("2", {8720, 675}),
+        exponent("2", {9240, 675}),
     };
 }
 

@@ -103,14 +103,14 @@ Question rearranging_for_y()
         .frame = {.top = 4320, .height = 1695},
         .caption = rearranging_caption(),
         .task = {
-            fraction({"2", 3200}, {"3", 3200}, centred(bar(3, {3080, 90})), {.above = 90, .below = 150}),
+            fraction({"2", 3200}, {"3", 3200}, centred(bar(3, {3080, 105})), {.above = 105, .below = 175}),
             named("Label64", line("х - 0,4 y = 2", {3480, 70}, 1455)),
         },
         .options = {
-            wrong(Option11, {360, 480}, line("y = - 1     x - 5", {600, 480}), slope("2", "3", {1350, 450})),
-            wrong(Option12, {360, 960}, line("y =     x - 5", {600, 960}), slope("3", "5", {990, 960})),
-            right(Option13, {3120, 960}, line("y = 1     x - 5", {3360, 960}), slope("2", "3", {3945, 960})),
-            wrong(Option14, {5760, 960}, line("y =     x + 5", {6000, 960}), slope("3", "5", {6390, 960})),
+            wrong(Option11, {360, 480}, line("y = - 1     x - 5", {600, 480}), slope("2", "3", {1365, 435})),
+            wrong(Option12, {360, 960}, line("y =     x - 5", {600, 960}), slope("3", "5", {975, 975})),
+            right(Option13, {3120, 960}, line("y = 1     x - 5", {3360, 960}), slope("2", "3", {3960, 975})),
+            wrong(Option14, {5760, 960}, line("y =     x + 5", {6000, 960}), slope("3", "5", {6375, 975})),
         },
     };
 }

@@ -110,7 +110,7 @@ Question rearranging_for_y()
         .options = {
             wrong(Option11, {360, 480}, line("y =      x + 8", {600, 480}), slope("5", "4", {1020, 450})),
             wrong(Option12, {360, 960}, line("y = 0,8 x + 8", {600, 960})),
-            wrong(Option13, {3120, 960}, line("y = 1     x - 8", {3360, 960}), slope("1", "4", {3945, 960})),
+            wrong(Option13, {3120, 960}, line("y = 1     x - 8", {3360, 960}), slope("1", "4", {3960, 960})),
             right(Option14, {5760, 960}, line("y = 0,8 x - 8", {6000, 960})),
         },
     };

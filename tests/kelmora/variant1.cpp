@@ -91,12 +91,12 @@ Question algebraic_fractions()
             exponent("2", {4200, 360}),
             line("x y - y", {4800, 360}, 855),
             exponent("2", {5520, 360}),
-            line("1         1", {6720, 285}, 1095),
-            centred(bar(3, {6550, 435}, 495)),
-            centred(bar(3, {7370, 435}, 495)),
-            line("+", {7080, 480}),
-            line("x", {6720, 600}, 615),
-            line("y", {7560, 600}, 615),
+            line("1         1", {6720, 300}, 1095),
+            centred(bar(3, {6550, 450}, 495)),
+            centred(bar(3, {7370, 450}, 495)),
+            line("+", {7080, 495}),
+            line("x", {6720, 615}, 615),
+            line("y", {7560, 615}, 615),
         },
         .options = {
             right(Option1, {360, 1200}, // 1/(x²y²)
@@ -118,8 +118,8 @@ Question rational_equation()
         .caption = "Решите уравнение" + blanks(98),
         .task = {
             line("1 -                       = 0", {4440, 120}, 2535),
-            fraction({"2 х  - х - 6", 4920}, {"2 - х", 5280}, centred(bar(16, {4680, 120}, 1815))),
-            exponent("2", {5240, 0}),
+            fraction({"2 х  - х - 6", 4995}, "2 - х", centred(bar(16, {4680, 120}, 1815))),
+            exponent("2", {5325, 0}),
         },
         .options = {
             in_font(regular(12.75), wrong(Option6, {360, 1080}, 2295, "корней нет")),
@@ -160,7 +160,7 @@ Question incomplete_quadratic()
         .caption = "Решите уравнение" + blanks(95),
         .task = {
             line("5 х -        х   = 0", {4680, 90}, 2055),
-            fraction("2", "7", centred(bar(3, {5160, 105}, 735)), {.above = 105, .below = 225}),
+            fraction("2", "7", centred(bar(3, {5160, 90}, 735)), {.above = 90}),
             exponent("2", {5930, 40}),
         },
         .options = {

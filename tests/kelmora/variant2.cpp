@@ -11,7 +11,7 @@ Question value_of_fraction()
         .caption = "Найдите значение выражения" + blanks(72),
         .task = {
             line("4 m - 5 m", {4140, 0}, 1215),
-            exponent("2", {5205, 0}),
+            exponent("2", {5220, 0}),
             underline(9, {4200, 0}, 1095),
             line("2 m - 3", {4320, 360}, 855),
             line("при m = 0,6", {5760, 120}, 1695),
@@ -37,7 +37,7 @@ Question quadratic_equation()
         },
         .options = {
             wrong(Option6, {360, 720}, 975, "- 0,5 ;", fraction("7", "4", bar(3, {1360, 720}))),
-            wrong(Option7, {3000, 720}, 975, "0,5 ; -", fraction("7", "4", bar(3, {4130, 720}))),
+            wrong(Option7, {3000, 720}, 975, "0,5 ; -", fraction("7", "4", bar(3, {4020, 720}))),
             wrong(Option8, {5520, 720}, 1335, "1 ; - 3,5"),
             right(Option9, {7920, 720}, 1575, "- 1 ; 3,5"),
         },
@@ -111,8 +111,8 @@ Question rational_equation()
         .caption = "Решите уравнение" + blanks(98),
         .task = {
             line("2 -                       = 0", {4200, 120}, 2775),
-            fraction({" х  + 2 x - 3", 4560}, {"3 + х", 5040}, centred(bar(16, {4440, 120}, 1815))),
-            exponent("2", {4750, 0}),
+            fraction({" х  + 2 x - 3", 4725}, "3 + х", centred(bar(16, {4440, 120}, 1815))),
+            exponent("2", {4920, 0}),
         },
         .options = {
             wrong(Option6, {360, 1080}, 1095, "3 ; - 2"),
@@ -133,7 +133,7 @@ Question integer_powers()
             line("(-3)    + 0,3    - (   5 )", {4200, 90}, 2775),
             exponent("- 2", {4560, 0}, 255),
             exponent("- 1", {5480, 0}, 255),
-            radical({6050, 120}),
+            radical({6075, 90}),
             exponent("0", {6420, 0}, 255),
         },
         .options = {
@@ -193,7 +193,7 @@ Question system_of_inequalities()
                   fraction("1", "3", centred(bar(2, {1720, 2160}))),
                   line("]", {2040, 2160})),
             right(Option8, {5520, 2160}, 855, "[ - 3", // [−3 1/3; −0,75)
-                  fraction("1", "3", centred(bar(2, {6360, 2160}, 255))),
+                  fraction("1", "3", centred(bar(2, {6330, 2160}, 255))),
                   line("; - 0,75 )", {6600, 2160}, 975)),
             wrong(Option9, {7920, 2160}, empty_set({8280, 2160})),
         },

@@ -15,7 +15,7 @@ Question algebraic_fractions()
             line("a", {4110, 0}),
             line("(a - b)", {3750, 360}),
             exponent("2", {4410, 360}),
-            line("-", {4690, 220}),
+            line("-", {4680, 220}),
             line("b", {5160, 0}),
             line("a  - b", {4890, 360}),
             exponent("2", {4995, 360}),
@@ -46,7 +46,7 @@ Question value_of_fraction()
         .caption = "Найдите значение выражения" + blanks(72),
         .task = {
             fraction({"2 - 5 n", 4200}, {"3 n + 1", 4200}, bar(9, {4200, 120}, 1095)),
-            left_aligned(exponent("2", {4925, 0})),
+            left_aligned(exponent("2", {4935, 0})),
             line("при n = - 0,4", {5520, 120}, 1695),
         },
         .options = {

@@ -117,15 +117,15 @@ Question rational_powers()
         .task = {
             line("(a      )  a      - 1", {3600, 20}),
             exponent("- 1,5", {3825, 0}, 375),
-            exponent("3", {4320, 0}),
-            centred(exponent("- 1,5", {4575, 0}, 495)),
+            exponent("3", {4335, 0}),
+            centred(exponent("- 1,5", {4560, 0}, 495)),
             over_one_minus_power("- 2", "1,5"),
         },
         .options = {
             right(Option6, {360, 1080}, 375, "-", // −(1 + a³)/a³
-                  fraction({"1 + a", 765}, {"a", 1005}, answer_bar(7, 750)),
-                  exponent("3", {1320, 960}),
-                  exponent("3", {1110, 1320})),
+                  fraction({"1 + a", 780}, {"a", 1020}, answer_bar(7, 765)),
+                  exponent("3", {1335, 960}),
+                  exponent("3", {1125, 1320})),
             wrong(Option7, {2640, 1080}, // (1 − a²)/a²
                   fraction({"1 - a", 2985}, {"a", 3180}, answer_bar(8, 2925)),
                   exponent("2", {3465, 960}),

@@ -22,10 +22,10 @@ Formula over_root(const char* numerator, Twips bar_left, Twips root_left)
 }
 
 /// numerator/(2√(x² − 3))
-Formula over_twice_root(const char* numerator, std::size_t underscores, Twips left)
+Formula over_twice_root(const char* numerator, Twips left)
 {
     return {
-        fraction(numerator, {"2   x   - 3", left}, wide_bar(underscores, {left, 1080})),
+        fraction(numerator, {"2   x   - 3", left}, wide_bar(12, {left, 1080})),
         long_radical({left, 1080}),
         exponent("2", {left + 480, 1320}),
     };
@@ -133,11 +133,11 @@ Question root_of_polynomial()
             long_radical({720, 120}, 975),
         },
         .options = {
-            wrong(Option6, {360, 1080}, over_twice_root("1", 12, 600)),
+            wrong(Option6, {360, 1080}, over_twice_root("1", 600)),
             wrong(Option7, {2160, 1080}, 735, "2 x ", root({2760, 840})),
             right(Option8, {4320, 1080}, over_root("x", 4560, 4560)),
             wrong(Option9, {6240, 1080}, 375, "- ", over_root("x", 6720, 6600)),
-            wrong(Option10, {8160, 1080}, over_twice_root("2 x - 3", 10, 8400)),
+            wrong(Option10, {8160, 1080}, over_twice_root("2 x - 3", 8400)),
         },
     };
 }

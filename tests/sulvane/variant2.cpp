@@ -125,7 +125,7 @@ Question root_of_polynomial()
             wrong(Option9, {5880, 1080}, 855, "- 3 x", raised_exponent("2", {6630, 1080}), root({6720, 840})),
             right(Option10, {8140, 1080}, 375, "-", // −3x²/(2√(4 − x³))
                   three_x_squared_over(11, 8520),
-                  line("2   4  - x", {8520, 1320}),
+                  line("2   4  - x", {8505, 1320}),
                   exponent("3", {9435, 1320}),
                   long_radical({8530, 1080})),
         },
