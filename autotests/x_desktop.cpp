@@ -89,13 +89,19 @@ void XDesktop::start_manager()
 {
     manager_.setProcessEnvironment(environment_);
     manager_.startCommand("openbox");
-    // Openbox announces itself before it serves requests, so wait until it has served one.
-    const auto obeys = [this] {
-        run("wmctrl -n 7");
-        return run("xdotool get_num_desktops") == "7";
+    // Openbox announces itself before it serves requests.
+    wait_for_manager();
+}
+
+void XDesktop::wait_for_manager() const
+{
+    const QString other_count = run("xdotool get_num_desktops") == "7" ? "8" : "7";
+    const auto obeys = [&] {
+        run("wmctrl -n " + other_count);
+        return run("xdotool get_num_desktops") == other_count;
     };
     if (!eventually(obeys))
-        qFatal("Cannot start Openbox: %s", manager_.readAllStandardError().constData());
+        qFatal("Openbox does not answer");
 }
 
 QString XDesktop::run(const QString& command) const
@@ -143,6 +149,9 @@ void XDesktop::click(QPoint place_on_page) const
             .arg(page_)
             .arg(place_on_page.x())
             .arg(place_on_page.y()));
+    // The manager holds each click back at first. If the pointer moved on meanwhile, the click would too.
+    if (manager_.state() == QProcess::Running)
+        wait_for_manager();
 }
 
 int XDesktop::exit_status()

@@ -61,6 +61,9 @@ private:
     QByteArray start_server(QSize screen);
     void start_manager();
 
+    /// Returns when the window manager has served all that came before.
+    void wait_for_manager() const;
+
     QString name_;
     QString page_;
     QTemporaryDir home_;

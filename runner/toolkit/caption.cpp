@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace runner {
 namespace {
@@ -58,28 +59,27 @@ public:
         return qCeil((design_.ascent() + design_.descent() + design_.leading()) * scale_);
     }
 
+    struct Glyph {
+        QPainterPath outline;
+        double advance = 0;
+    };
+
+    const Glyph& glyph(QChar character)
+    {
+        const auto [entry, is_new] = glyphs_.try_emplace(character);
+        if (is_new)
+            entry->second = load(character);
+        return entry->second;
+    }
+
     /// The row, counted down from the base line, of a line drawn for underscores or as an underline.
-    double rule_top() const { return std::round(outline('_').boundingRect().center().y()); }
+    double rule_top() { return std::round(glyph('_').outline.boundingRect().center().y()); }
 
-    QPainterPath outline(QChar character) const
-    {
-        return QTransform::fromScale(scale_, scale_).map(design_.pathForGlyph(glyph(character)));
-    }
-
-    double advance(QChar character) const
-    {
-        const quint32 index = glyph(character);
-        QPointF design_advance;
-        design_.advancesForGlyphIndexes(&index, &design_advance, 1, QRawFont::UseDesignMetrics);
-        const double exact = design_advance.x() * scale_;
-        return advances_by_whole_pixels(font_) ? whole(exact) : exact;
-    }
-
-    QStringList wrap(const QString& text, int box_width) const
+    QStringList wrap(const QString& text, int box_width)
     {
         QList<double> edges{0}; // where each character begins, were the text one line
         for (const QChar character : text)
-            edges << edges.back() + advance(character);
+            edges << edges.back() + glyph(character).advance;
         const auto fits = [&](qsizetype from, qsizetype to) {
             return whole(edges[to] - edges[from]) <= box_width;
         };
@@ -99,17 +99,19 @@ private:
     /// The units to the em of the stand-ins. At this size nothing is rounded.
     static constexpr int design_size = 2048;
 
-    quint32 glyph(QChar character) const
+    Glyph load(QChar character) const
     {
-        quint32 index = 0;
-        int count = 1;
-        design_.glyphIndexesForChars(&character, 1, &index, &count);
-        return index;
+        const QList<quint32> index = design_.glyphIndexesForString(character);
+        const double advance =
+            design_.advancesForGlyphIndexes(index, QRawFont::UseDesignMetrics).value(0).x() * scale_;
+        return {QTransform::fromScale(scale_, scale_).map(design_.pathForGlyph(index.value(0))),
+                advances_by_whole_pixels(font_) ? whole(advance) : advance};
     }
 
     Font font_;
     double scale_;
     QRawFont design_;
+    std::map<QChar, Glyph> glyphs_;
 };
 
 Caption::Caption(const std::string& text, const Font& font)
@@ -119,7 +121,7 @@ Caption::Caption(const std::string& text, const Font& font)
 
 Caption::Caption(const std::string& text, const Font& font, int width, Alignment alignment)
 {
-    const Typeface typeface(font);
+    Typeface typeface(font);
     ascent_ = typeface.ascent();
     line_spacing_ = typeface.line_spacing();
     const double share_on_left = alignment == Alignment::left ? 0 : alignment == Alignment::right ? 1 : 0.5;
@@ -130,18 +132,18 @@ Caption::Caption(const std::string& text, const Font& font, int width, Alignment
     }
 }
 
-Caption::TextLine Caption::set_line(const QString& text, const Typeface& typeface)
+Caption::TextLine Caption::set_line(const QString& text, Typeface& typeface)
 {
     TextLine line{.text = text};
     QChar previous;
     for (const QChar character : text) {
-        const double advance = typeface.advance(character);
+        const auto& [outline, advance] = typeface.glyph(character);
         if (character == '_' && previous == '_')
             line.rules.back().length += advance;
         else if (character == '_')
             line.rules.push_back({{line.width, typeface.rule_top()}, advance});
         else if (character != ' ')
-            line.glyphs.push_back(typeface.outline(character).translated(line.width, 0));
+            line.glyphs.push_back(outline.translated(line.width, 0));
         line.width += advance;
         previous = character;
     }

@@ -55,7 +55,7 @@ private:
         std::vector<Rule> rules{};
     };
 
-    static TextLine set_line(const QString& text, const Typeface& typeface);
+    static TextLine set_line(const QString& text, Typeface& typeface);
 
     std::vector<TextLine> lines_;
     int ascent_ = 0;
