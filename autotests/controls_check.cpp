@@ -128,6 +128,20 @@ private slots:
         QCOMPARE(selected_options(session), "Option4 Option6");
     }
 
+    void the_next_page_is_on_the_screen_before_the_last_goes()
+    {
+        const Session session(school_test("kelmora"));
+        bool next_was_exposed = false;
+        const QObject while_in_scope;
+        connect(session.page().windowHandle(), &QWindow::visibleChanged, &while_in_scope, [&] {
+            next_was_exposed = std::ranges::any_of(Session::shown_pages(), [](const QWidget* page) {
+                return page->objectName() == "Form2" && page->windowHandle()->isExposed();
+            });
+        });
+        session.click("Label1");
+        QVERIFY(next_was_exposed);
+    }
+
     void a_page_already_left_takes_no_input()
     {
         const Session session(school_test("kelmora"));

@@ -106,6 +106,16 @@ private slots:
         QVERIFY2(!actions.contains(QRegularExpression("MINIMIZE|MAXIMIZE|RESIZE")), qPrintable(actions));
     }
 
+    void alt_tab_brings_a_page_back()
+    {
+        XDesktop desktop({});
+        QVERIFY(desktop.wait_for_next_page() && has_focus(desktop));
+        desktop.run("wmctrl -k on"); // "show the desktop"
+        QVERIFY(eventually([&] { return desktop.shown_pages().isEmpty(); }));
+        desktop.run("xdotool key alt+Tab");
+        QVERIFY(has_focus(desktop));
+    }
+
     void the_close_box_ends_the_program_data()
     {
         QTest::addColumn<bool>("choose_a_variant");

@@ -110,6 +110,22 @@ private slots:
         QCOMPARE(take_variant(session, 1, choices), expected_mark(8 - answered));
     }
 
+    void an_option_chosen_with_the_keyboard_counts()
+    {
+        const Session session(school_test("kelmora"));
+        AnswerKey choices = answer_keys.at("kelmora");
+        choices.back() = 0;
+        QCOMPARE(take_variant(session, 1, choices), "4");
+        session.control("Option8").setFocus();
+        QCOMPARE(session.grade(), "4");
+        session.press(Qt::Key_Space);
+        QCOMPARE(session.grade(), "5");
+        session.press(Qt::Key_Right);
+        QCOMPARE(session.grade(), "4");
+        session.press(Qt::Key_Left);
+        QCOMPARE(session.grade(), "5");
+    }
+
     void the_grade_box_keeps_its_text_until_the_next_grading()
     {
         const Session session(school_test("kelmora"));

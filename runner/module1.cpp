@@ -17,7 +17,7 @@ void Module1::record(ScoreSlot slot, bool is_right)
 {
     const std::uint8_t value = is_right ? 1 : 0;
     if (slot == Score16)
-        last_score_ = value;
+        score16_ = value;
     else
         scores_[slot] = value;
 }
@@ -38,7 +38,7 @@ std::int16_t Module1::sum(ScoreSlot first, ScoreSlot last) const
 {
     int total = 0;
     for (std::size_t slot = first; slot <= last; ++slot)
-        total += slot == Score16 ? last_score_ : scores_[slot].value_or(0);
+        total += slot == Score16 ? score16_ : scores_[slot].value_or(0);
     return static_cast<std::int16_t>(total);
 }
 

@@ -48,7 +48,7 @@ private:
     /// `Score1` to `Score15`, each empty until its question is answered.
     std::array<std::optional<std::int16_t>, Score16> scores_;
     /// `Score16` has no empty state.
-    std::uint8_t last_score_ = 0;
+    std::uint8_t score16_ = 0;
 };
 
 } // namespace runner

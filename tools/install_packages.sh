@@ -18,14 +18,14 @@ seems_present() {
     case $1 in
     run) has fc-list && fc-list | grep -q "Liberation Serif" ;;
     build) has c++ && has cmake && has pkg-config && pkg-config --exists Qt6Widgets xcb ;;
-    check) has Xvfb && has openbox && has xdotool && has wmctrl && has xprop && has xwininfo && has xclip ;;
+    check) has clang-format && has Xvfb && has openbox && has xdotool && has wmctrl && has xprop && has xwininfo && has xclip ;;
     pictures) has rsvg-convert && has convert ;;
     esac
 }
 
 is_installed() {
     if has dpkg-query; then
-        [ "$(dpkg-query -W -f '${db:Status-Status}' "$2" 2>/dev/null)" = installed ]
+        dpkg-query -W -f '${db:Status-Status}\n' "$2" 2>/dev/null | grep -qx installed
     else
         seems_present "$1"
     fi

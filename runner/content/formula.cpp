@@ -16,7 +16,7 @@ Point moved(Point point, Twips right, Twips down)
     return {point.left + right, point.top + down};
 }
 
-/// Ample for any formula text: 255 for one character, 375 for two, and so on.
+/// 255 for one character, 375 for two, and so on.
 Twips width_for(const std::string& text)
 {
     return 135 + 120 * static_cast<Twips>(text.size());
@@ -135,7 +135,7 @@ Label heavy_bars(std::string runs, Point place, Twips width)
                    line(std::move(runs), place, width));
 }
 
-Label underline(std::size_t underscores, Point place, Twips width)
+Label underscore_bar(std::size_t underscores, Point place, Twips width)
 {
     return in_font(formula_font, bar(underscores, place, width));
 }

@@ -33,7 +33,7 @@ std::string blanks(std::size_t count);
 
 // Text
 
-/// One line of a formula. Without a width, its box is as wide as the text needs.
+/// One line of a formula. Without a width, its box has 120 to the character and a little to spare.
 Label line(std::string text, Point place);
 Label line(std::string text, Point place, Twips width);
 Label line(std::string text, Point place, Size size);
@@ -57,6 +57,7 @@ Label centred(Label label);
 Label left_aligned(Label label);
 Label in_font(Font font, Label label);
 
+/// Gives the control its name on the page, by which its widget can be found. Most elements need none.
 template <class Control>
 Control named(const char* name, Control control)
 {
@@ -76,7 +77,7 @@ Label bars(std::string runs, Point place, Twips width);
 Label heavy_bars(std::string runs, Point place, Twips width);
 
 /// A bar in the formula font, 135 to the underscore, that stands at the numerator's own top.
-Label underline(std::size_t underscores, Point place, Twips width = 375);
+Label underscore_bar(std::size_t underscores, Point place, Twips width = 375);
 
 /// A numerator or a denominator: centred on the bar, unless it says where it begins.
 struct Storey {
@@ -93,7 +94,8 @@ struct Spacing {
     Twips below = 240;
 };
 
-/// `bar_label` is a single bar or underline. It stands at the top of the line that runs through the fraction.
+/// `bar_label` is a single bar of either kind. It stands at the top of the line that runs through the
+/// fraction.
 Formula fraction(const Storey& numerator, const Storey& denominator, const Label& bar_label,
                  Spacing spacing = {});
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// The opaque controls. They are Qt's own widgets, but paint themselves: a style would move the captions.
+// The controls that lie above the elements. Frames and buttons paint themselves, since a widget style would
+// move their captions.
 
 #include "page/controls.h"
 #include "toolkit/toolkit.h"

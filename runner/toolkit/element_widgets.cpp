@@ -16,7 +16,7 @@
 namespace runner {
 namespace {
 
-/// From the middle of one pixel to the middle of another.
+/// From the middle of one pixel to the middle of another. A level stroke is a rule, whatever its `width`.
 void draw_stroke(QPainter& painter, QPointF from, QPointF to, double width)
 {
     if (from.y() == to.y()) {
@@ -148,7 +148,7 @@ public:
     LineWidget(const Line& line, QWidget* parent)
         : QWidget(parent), line_(to_pixels(line.from), to_pixels(line.to))
     {
-        setGeometry(QRect::span(line_.p1(), line_.p2()));
+        setGeometry(QRect::span(line_.p1(), line_.p2()).adjusted(-1, -1, 1, 1)); // room for the pen
         setAttribute(Qt::WA_TransparentForMouseEvents);
     }
 

@@ -47,10 +47,14 @@ PageWindow::PageWindow(const Form& form, Handlers handlers)
 void PageWindow::add_controls(const Form& form)
 {
     // Widgets stack in the order in which they are made.
-    add_elements(form.elements, this);
+    for (const Element& element : form.elements) {
+        const auto* label = std::get_if<Label>(&element);
+        add_element(element, this, label ? handler(label->name + "_Click") : Handler());
+    }
     for (const Frame& frame : form.frames) {
         QWidget* container = add_frame(frame, this);
-        add_elements(frame.elements, container);
+        for (const Element& element : frame.elements)
+            add_element(element, container);
         for (const OptionButton& option : frame.options)
             add_option_button(option, container, handler(option.name + "_Click"));
     }
@@ -58,14 +62,6 @@ void PageWindow::add_controls(const Form& form)
         add_command_button(button, this, handler(button.name + "_Click"));
     for (const TextBox& box : form.text_boxes)
         add_text_box(box, this);
-}
-
-void PageWindow::add_elements(const std::vector<Element>& elements, QWidget* container)
-{
-    for (const Element& element : elements) {
-        const auto* label = std::get_if<Label>(&element);
-        add_element(element, container, label ? handler(label->name + "_Click") : Handler());
-    }
 }
 
 Handler PageWindow::handler(const std::string& name)

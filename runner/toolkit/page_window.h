@@ -5,8 +5,6 @@
 #include <QMargins>
 #include <QWidget>
 
-#include <vector>
-
 namespace runner {
 
 /// The window of one page, with a widget for each control.
@@ -18,7 +16,7 @@ public:
     QSize outer_size() const;
     void move_frame_to(QPoint corner);
 
-    /// Returns once the page is painted on the screen. Input waits meanwhile.
+    /// Returns once the page is painted on the screen, or after two seconds. Input waits meanwhile.
     void show_and_wait();
 
 protected:
@@ -27,7 +25,6 @@ protected:
 
 private:
     void add_controls(const Form& form);
-    void add_elements(const std::vector<Element>& elements, QWidget* container);
 
     /// Empty if the page has no handler of that name.
     Handler handler(const std::string& name);

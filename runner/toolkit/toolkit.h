@@ -28,7 +28,7 @@ public:
     /// Makes a page known. It gets no window until it is shown.
     virtual void declare(Form form, Handlers handlers) = 0;
 
-    /// Loads the page if need be, and returns when it is on the screen.
+    /// Loads the page if need be, and waits, though not for ever, until it is on the screen.
     virtual void show(PageName page) = 0;
 
     /// The page keeps its state, but no input reaches its handlers any more.

@@ -36,10 +36,7 @@ public:
         known_to_manager_ = property(root_, atom("_NET_SUPPORTED"));
     }
 
-    void skip_task_bar() const
-    {
-        set_property(atom("_NET_WM_STATE"), XCB_ATOM_ATOM, {atom("_NET_WM_STATE_SKIP_TASKBAR")});
-    }
+    void skip_task_bar() const { add_state("_NET_WM_STATE_SKIP_TASKBAR"); }
 
     void allow_only_move_and_close() const
     {
@@ -49,11 +46,15 @@ public:
         const xcb_atom_t hints = atom("_MOTIF_WM_HINTS");
         set_property(hints, hints, {has_functions | has_decorations, move | close, border | title_bar, 0, 0});
 
-        // Openbox takes its buttons from the window's type alone. Elsewhere a toolbar may get no title bar.
         const bool under_openbox = manager_knows(atom("_OB_APP_TYPE"));
-        if (under_openbox)
+        if (under_openbox) {
+            // Openbox takes its buttons from the window's type alone. Elsewhere a toolbar may get no title
+            // bar.
             set_property(atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM,
                          {atom("_NET_WM_WINDOW_TYPE_TOOLBAR"), atom("_NET_WM_WINDOW_TYPE_DIALOG")});
+            // Its Alt+Tab passes over a toolbar unless that is modal, and a covered page would be lost.
+            add_state("_NET_WM_STATE_MODAL");
+        }
     }
 
     QMargins expected_frame() const
@@ -99,6 +100,13 @@ private:
     {
         xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, name, type, 32,
                             static_cast<uint32_t>(values.size()), values.data());
+    }
+
+    void add_state(std::string_view name) const
+    {
+        const xcb_atom_t state = atom(name);
+        xcb_change_property(connection_, XCB_PROP_MODE_APPEND, id_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
+                            1, &state);
     }
 
     bool manager_knows(xcb_atom_t name) const { return std::ranges::count(known_to_manager_, name) > 0; }

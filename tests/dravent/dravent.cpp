@@ -1,6 +1,6 @@
 #include "dravent.h"
 
-#include "content/retention_check.h"
+#include "retention_test.h"
 
 namespace dravent {
 
@@ -8,10 +8,10 @@ SchoolTest school_test()
 {
     return {
         .name = "dravent",
-        .title_page = retention_check_title_page("7-й", title_picture()),
+        .title_page = retention_test::title_page("7-й", title_picture()),
         .variant1 = variant1(),
         .variant2 = variant2(),
-        .tab_moves = retention_check_tab_moves(),
+        .tab_moves = retention_test::tab_moves(),
     };
 }
 

@@ -2,7 +2,7 @@
 
 #include "content/school_test.h"
 
-/// The check of what a pupil has kept from grade 7.
+/// The test of what a pupil has kept from grade 7.
 namespace dravent {
 
 using namespace runner;

@@ -56,7 +56,7 @@ inline std::vector<Label> sum_of_squares_instruction()
 /// A fraction whose bar is one underscore under the numerator; the denominator stands `drop` lower.
 inline Formula underlined_fraction(const char* numerator, const char* denominator, Point place, Twips drop)
 {
-    return fraction({numerator, place.left}, {denominator, place.left}, underline(1, place), {.above = 0, .below = drop});
+    return fraction({numerator, place.left}, {denominator, place.left}, underscore_bar(1, place), {.above = 0, .below = drop});
 }
 
 } // namespace dravent

@@ -69,7 +69,7 @@ Question equation_with_fractions()
             right(Option2, {3120, 1200}, 615, "10", fraction("1", "6", centred(bar(2, {3720, 1200}, 255)))),
             wrong(Option3, {5760, 1200}, 810, "- 10", fraction("1", "6", centred(bar(2, {6550, 1200}, 255)))),
             wrong(Option4, {8160, 1200}, 615, "10", // 10 1/3
-                  fraction("1", "3", underline(2, {8760, 1080}), {.above = 0, .below = 360})),
+                  fraction("1", "3", underscore_bar(2, {8760, 1080}), {.above = 0, .below = 360})),
         },
     };
 }
@@ -152,7 +152,7 @@ Question line_through_two_points()
             right(Option6, {360, 1440}, // y = 2 1/3 x + 2/3
                   line("y = 2     x +", {600, 1440}),
                   underlined_fraction("1", "3", {1250, 1320}, 320),
-                  fraction({"2", 2040}, {"3", 2040}, underline(1, {2030, 1320}), {.above = 0, .below = 320})),
+                  fraction({"2", 2040}, {"3", 2040}, underscore_bar(1, {2030, 1320}), {.above = 0, .below = 320})),
             wrong(Option7, {360, 2160}, // y = 3/7 x + 2/3
                   line("y =      x +", {600, 2160}),
                   underlined_fraction("3", "7", {1150, 2040}, 310),

@@ -12,7 +12,7 @@ Question value_of_fraction()
         .task = {
             line("5 a  - 2 а", {4200, 0}, 1215),
             exponent("2", {4510, 0}),
-            underline(9, {4200, 0}, 1095),
+            underscore_bar(9, {4200, 0}, 1095),
             line("1 - 4 а", {4320, 360}, 855),
             line("при а = - 0,2", {5760, 120}, 1695),
         },

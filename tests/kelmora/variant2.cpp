@@ -12,7 +12,7 @@ Question value_of_fraction()
         .task = {
             line("4 m - 5 m", {4140, 0}, 1215),
             exponent("2", {5220, 0}),
-            underline(9, {4200, 0}, 1095),
+            underscore_bar(9, {4200, 0}, 1095),
             line("2 m - 3", {4320, 360}, 855),
             line("при m = 0,6", {5760, 120}, 1695),
         },

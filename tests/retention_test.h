@@ -1,14 +1,19 @@
-#include "content/retention_check.h"
+#pragma once
 
-namespace runner {
+// What the tests of the knowledge kept from a grade, dravent and kelmora, have in common.
 
-TitlePage retention_check_title_page(std::string grade, Bitmap picture)
+#include "content/school_test.h"
+
+namespace retention_test {
+
+using namespace runner;
+
+/// `grade` is the ordinal as the title shows it: "8-й".
+inline TitlePage title_page(std::string grade, Bitmap picture)
 {
     std::vector<Label> titles{
-        title("Label6", "Контроль остаточных знаний за ", {{4200, 240}, {4215, 1455}}, bold_italic(20.25),
-              navy, Alignment::right),
-        title("Label3", std::move(grade), {{5520, 1125}, {1935, 855}}, bold_italic(45), dark_red,
-              Alignment::centred),
+        title("Label6", "Контроль остаточных знаний за ", {{4200, 240}, {4215, 1455}}, bold_italic(20.25), navy, Alignment::right),
+        title("Label3", std::move(grade), {{5520, 1125}, {1935, 855}}, bold_italic(45), dark_red, Alignment::centred),
         title("Label8", " класс", {{6360, 1560}, {1935, 495}}, bold_italic(20.25), navy, Alignment::right),
         title("Label5", "математика", {{5760, 3120}, {2535, 615}}, bold(21.75), dark_red, Alignment::right),
     };
@@ -21,7 +26,7 @@ TitlePage retention_check_title_page(std::string grade, Bitmap picture)
     };
 }
 
-std::vector<TabMove> retention_check_tab_moves()
+inline std::vector<TabMove> tab_moves()
 {
     return {
         {.page = Form3, .control = "Option8", .after = "Option14"},
@@ -31,4 +36,4 @@ std::vector<TabMove> retention_check_tab_moves()
     };
 }
 
-} // namespace runner
+} // namespace retention_test
