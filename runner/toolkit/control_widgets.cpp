@@ -151,7 +151,7 @@ QWidget* add_frame(const Frame& frame, QWidget* parent)
 QWidget* add_option_button(const OptionButton& option, QWidget* parent, Handler on_select)
 {
     auto* widget = new OptionWidget(option, parent);
-    // Not `clicked`: the arrow keys select without a click.
+    // `toggled` follows the selection itself, however that came about.
     QObject::connect(widget, &QRadioButton::toggled, [on_select = std::move(on_select)](bool selected) {
         if (selected && on_select)
             on_select();

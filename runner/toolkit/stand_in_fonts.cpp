@@ -12,6 +12,7 @@ QFont stand_in_for(const Font& font)
     stand_in.setItalic(font.italic);
     stand_in.setHintingPreference(QFont::PreferNoHinting);
     stand_in.setKerning(false);
+    stand_in.setStyleStrategy(QFont::NoSubpixelAntialias);
     return stand_in;
 }
 
