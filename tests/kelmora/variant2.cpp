@@ -111,8 +111,8 @@ Question rational_equation()
         .caption = "Решите уравнение" + blanks(98),
         .task = {
             line("2 -                       = 0", {4200, 120}, 2775),
-            fraction({" х  + 2 x - 3", 4725}, "3 + х", centred(bar(16, {4440, 120}, 1815))),
-            exponent("2", {4920, 0}),
+            fraction({" х  + 2 x - 3", 4650}, "3 + х", centred(bar(16, {4440, 120}, 1815))),
+            exponent("2", {4845, 0}),
         },
         .options = {
             wrong(Option6, {360, 1080}, 1095, "3 ; - 2"),
