@@ -158,6 +158,7 @@ Image radical(Point place, Twips width)
 
 Formula with_bar_to(Twips right, const Image& sign)
 {
+    // A radical's bar is drawn in the second row of pixels of its box.
     const Point bar_start = moved(sign.box.place, sign.box.size.width / 2, twips_per_pixel);
     return {sign, Line{bar_start, {right, bar_start.top}}};
 }

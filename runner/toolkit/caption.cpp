@@ -87,8 +87,12 @@ public:
         QStringList lines;
         for (qsizetype start = 0; start < text.size();) {
             qsizetype end = end_of_word(text, start);
-            while (end < text.size() && fits(start, end_of_word(text, end)))
-                end = end_of_word(text, end);
+            while (end < text.size()) {
+                const qsizetype next_end = end_of_word(text, end);
+                if (!fits(start, next_end))
+                    break;
+                end = next_end;
+            }
             lines << text.sliced(start, end - start);
             start = skip_blanks(text, end);
         }

@@ -96,17 +96,16 @@ private:
         return {values, values + reply->value_len};
     }
 
-    void set_property(xcb_atom_t name, xcb_atom_t type, const std::vector<uint32_t>& values) const
+    void set_property(xcb_atom_t name, xcb_atom_t type, const std::vector<uint32_t>& values,
+                      uint8_t mode = XCB_PROP_MODE_REPLACE) const
     {
-        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, id_, name, type, 32,
-                            static_cast<uint32_t>(values.size()), values.data());
+        xcb_change_property(connection_, mode, id_, name, type, 32, static_cast<uint32_t>(values.size()),
+                            values.data());
     }
 
     void add_state(std::string_view name) const
     {
-        const xcb_atom_t state = atom(name);
-        xcb_change_property(connection_, XCB_PROP_MODE_APPEND, id_, atom("_NET_WM_STATE"), XCB_ATOM_ATOM, 32,
-                            1, &state);
+        set_property(atom("_NET_WM_STATE"), XCB_ATOM_ATOM, {atom(name)}, XCB_PROP_MODE_APPEND);
     }
 
     bool manager_knows(xcb_atom_t name) const { return std::ranges::count(known_to_manager_, name) > 0; }
