@@ -160,7 +160,7 @@ Question incomplete_quadratic()
         .caption = "Решите уравнение" + blanks(95),
         .task = {
             line("5 х -        х   = 0", {4680, 90}, 2055),
-            fraction("2", "7", centred(bar(3, {5160, 90}, 735)), {.above = 90}),
+            fraction("2", "7", centred(bar(3, {5160, 90}, 735))),
             exponent("2", {5930, 40}),
         },
         .options = {
